@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "vcl/Filer.h"
 #include "vcl/SysUtils.h"
 #include "vcl/TypInfo.h"
 
@@ -158,3 +159,18 @@ void TComponent::SetChildOrder(TComponent*, int32_t) {}
 bool TComponent::HasParent() { return false; }
 TComponent* TComponent::GetParentComponent() { return nullptr; }
 void TComponent::SetParentComponent(TComponent*) {}
+
+void TComponent::DefineProperties(TFiler* Filer) {
+  TPersistent::DefineProperties(Filer);
+  auto word = [](int32_t info, int shift) { return static_cast<int16_t>((static_cast<uint32_t>(info) >> shift) & 0xFFFF); };
+  auto setWord = [this](int32_t value, int shift) {
+    uint32_t info = static_cast<uint32_t>(FDesignInfo) & ~(uint32_t(0xFFFF) << shift);
+    FDesignInfo = static_cast<int32_t>(info | ((static_cast<uint32_t>(value) & 0xFFFF) << shift));
+  };
+  Filer->DefineProperty(
+      "Left", TReaderProc([setWord](TReader* Reader) { setWord(Reader->ReadInteger(), 0); }),
+      TWriterProc([this, word](TWriter* Writer) { Writer->WriteInteger(word(FDesignInfo, 0)); }), word(FDesignInfo, 0) != 0);
+  Filer->DefineProperty(
+      "Top", TReaderProc([setWord](TReader* Reader) { setWord(Reader->ReadInteger(), 16); }),
+      TWriterProc([this, word](TWriter* Writer) { Writer->WriteInteger(word(FDesignInfo, 16)); }), word(FDesignInfo, 16) != 0);
+}

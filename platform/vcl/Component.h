@@ -106,6 +106,12 @@ class TComponent : public TPersistent {
   virtual TComponent* GetChildOwner() { return nullptr; }
   virtual TComponent* GetChildParent() { return this; }
 
+  // Where a non-visual component sits on its form in the designer: the
+  // low word is Left, the high word Top; streamed as "Left" and "Top".
+  int32_t DesignInfo() const { return FDesignInfo; }
+  void SetDesignInfo(int32_t Value) { FDesignInfo = Value; }
+  void DefineProperties(TFiler* Filer) override;
+
   TPersistent* GetOwner() override { return FOwner; }
   std::string GetNamePath() override { return FName; }
 
@@ -123,6 +129,7 @@ class TComponent : public TPersistent {
   TComponent* FOwner = nullptr;
   std::string FName;
   int32_t FTag = 0;
+  int32_t FDesignInfo = 0;
   std::vector<TComponent*> FComponents;
   std::vector<TComponent*> FFreeNotifies;
   TComponentStates FComponentState;

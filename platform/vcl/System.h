@@ -142,14 +142,12 @@ constexpr TMetaClass::TFactory VclFactoryOf() {
 }
 
 // Publisher of the class itself, or none when T only inherits its base's.
+// (Compared at run time: the sanitizers' builds do not fold the comparison.)
 template <class T, class Base>
-constexpr TMetaClass::TPublisher VclPublisherOf() {
-  if constexpr (std::is_same_v<T, Base>)
-    return &T::PublishProperties;
-  else if constexpr (&T::PublishProperties == &Base::PublishProperties)
-    return nullptr;
-  else
-    return &T::PublishProperties;
+TMetaClass::TPublisher VclPublisherOf() {
+  TMetaClass::TPublisher own = &T::PublishProperties;
+  TMetaClass::TPublisher inherited = &Base::PublishProperties;
+  return own == inherited ? nullptr : own;
 }
 
 // Declares the metaclass of T (with base Base) inside the class body.

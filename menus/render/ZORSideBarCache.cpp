@@ -1,0 +1,24 @@
+#include "ZORSideBarCache.h"
+
+#include "vcl/Graphics.h"
+
+namespace {
+TBitmap* cacheImage = nullptr;
+TZORMenuItem* cacheOwner = nullptr;
+}  // namespace
+
+TBitmap* SideBarCacheImage() { return cacheImage; }
+TZORMenuItem* SideBarCacheOwner() { return cacheOwner; }
+void SetSideBarCacheOwner(TZORMenuItem* Owner) { cacheOwner = Owner; }
+void ClearSideBarCache() { cacheOwner = nullptr; }
+
+void InitializeSideBarCache() {
+  cacheOwner = nullptr;
+  if (cacheImage == nullptr) cacheImage = new TBitmap;
+}
+
+void FinalizeSideBarCache() {
+  cacheOwner = nullptr;
+  delete cacheImage;
+  cacheImage = nullptr;
+}

@@ -1,0 +1,5 @@
+#include "vcl/GraphicsObject.h"
+
+void TGraphicsObject::Changed() {
+  if (FOnChange) FOnChange(this);
+}
