@@ -13,7 +13,16 @@ void TComponent::PublishProperties(TPropListBuilder& b) {
 
 TComponent::TComponent(TComponent* AOwner, TClass cls) : TPersistent(cls) {
   FComponentStyle << csInheritable;
-  if (AOwner != nullptr) AOwner->InsertComponent(this);
+  if (AOwner == nullptr) return;
+  // A component refused while it is inserted (a Notification raises) leaves
+  // its owner again, as the library's destructor would take it out; the
+  // owner must not keep a component that is never finished.
+  try {
+    AOwner->InsertComponent(this);
+  } catch (...) {
+    if (FOwner != nullptr) FOwner->RemoveComponent(this);
+    throw;
+  }
 }
 
 TComponent::~TComponent() {

@@ -59,7 +59,9 @@ TControl::TControl(TComponent* AOwner, TClass cls) : TComponent(AOwner, cls), FC
 
 TControl::~TControl() {
   Destroying();
-  SetPopupMenu(nullptr);
+  // No call on the popup menu: a sibling of the same owner may be gone
+  // already, and ~TComponent drops the free notifications of another owner's.
+  FPopupMenu = nullptr;
   if (FParent != nullptr) FParent->RemoveControl(this);
   FFont->SetOnChange(TNotifyEvent());
   delete FFont;

@@ -4,11 +4,11 @@
 // compared like any window procedure. AllocateHWnd makes a hidden window
 // whose messages go to such a method.
 //
-// The procedures come from a fixed pool of 4096 distinct functions; asking
-// for more than are free raises EOutOfResources. A freed procedure is handed
-// out again only after every other free one (round robin), so a stale copy
-// of a procedure value rarely names a new method. A freed procedure that is
-// still called answers 0 and does nothing.
+// The procedures come from the window system's fixed pool of distinct
+// functions (win32/WndProcThunks.h); asking for more than are free raises
+// EOutOfResources. A freed procedure goes to the back of the free list, so a
+// stale copy of a procedure value rarely names a new method; one that is
+// still called passes the message to DefWindowProcA.
 #pragma once
 
 #include "vcl/Messages.h"

@@ -25,6 +25,9 @@
 //   ModifyMenuA by command then keeps its submenu unless MF_POPUP gives one.
 //   ModifyMenuA by position without MF_POPUP on an entry that has a submenu
 //   destroys that submenu, as Win32 documents.
+// - InsertMenuA / ModifyMenuA take the value of MF_USECHECKBITMAPS (0x200)
+//   as MFT_RADIOCHECK and MF_DEFAULT as the default state; ModifyMenuA sets
+//   the state bits as given but leaves the menu loop's MF_HILITE alone.
 // - MENUITEMINFOA: cbSize 44 (the version-4 size of the 32-bit record) and
 //   the offset of hbmpItem in this 64-bit layout both mean "everything but
 //   hbmpItem"; 48 and sizeof(MENUITEMINFOA) mean the full record. Other

@@ -12,9 +12,10 @@ struct Slot {
   bool bound = false;
 };
 
+// Lives for the whole process: windows may still be called during exit.
 std::array<Slot, kWndProcThunkCount>& Slots() {
-  static std::array<Slot, kWndProcThunkCount> slots;
-  return slots;
+  static auto* slots = new std::array<Slot, kWndProcThunkCount>;
+  return *slots;
 }
 
 LRESULT Dispatch(size_t index, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -40,12 +41,12 @@ const std::array<WNDPROC, kWndProcThunkCount>& Table() {
 }
 
 std::deque<size_t>& FreeList() {
-  static std::deque<size_t> list = [] {
-    std::deque<size_t> l;
-    for (size_t i = 0; i < kWndProcThunkCount; ++i) l.push_back(i);
+  static auto* list = [] {
+    auto* l = new std::deque<size_t>;
+    for (size_t i = 0; i < kWndProcThunkCount; ++i) l->push_back(i);
     return l;
   }();
-  return list;
+  return *list;
 }
 
 long IndexOf(WNDPROC proc) {

@@ -223,22 +223,22 @@ TEST_F(FilerTest, DefinedPropertyIsReadButNotWritten) {
 TEST_F(FilerTest, UnknownClassesAreAnErrorOrSkipped) {
   const std::string text =
       "object F: TTestForm\n"
-      "  object P: TPanel\n"
-      "    object Inner: TButton\n"
+      "  object P: TAcmePanel\n"
+      "    object Inner: TAcmeButton\n"
       "    end\n"
-      "    object Inner2: TButton\n"
+      "    object Inner2: TAcmeButton\n"
       "    end\n"
       "  end\n"
       "  object M: TTestMenu\n"
       "  end\n"
       "end\n";
-  EXPECT_EQ(ErrorOf(text), "Class TPanel not found at offset 17");
+  EXPECT_EQ(ErrorOf(text), "Class TAcmePanel not found at offset 17");
   std::vector<std::string> warnings;
   std::unique_ptr<TComponent> root(ReadText(text, nullptr, TReaderOptions{roSkipUnknownClasses}, &warnings));
   EXPECT_EQ(root->ComponentCount(), 1);
   EXPECT_NE(root->FindComponent("M"), nullptr);
   EXPECT_EQ(warnings, std::vector<std::string>{
-                          "Skipped P: TPanel and 2 nested objects: class TPanel is not registered at offset 17"});
+                          "Skipped P: TAcmePanel and 2 nested objects: class TAcmePanel is not registered at offset 17"});
   EXPECT_EQ(ErrorOf("object F: TFoo\nend\n", TReaderOptions{roSkipUnknownClasses}),
             "Class TFoo not found at offset 4");
 }
