@@ -196,7 +196,7 @@ void TZORMenuItem::SubItemChanged(TObject*, bool Rebuild) {
   // A main menu that is being destroyed has nothing left to redraw.
   TComponent* owner = Owner();
   if (owner != nullptr && owner->Is<TZORMainMenu>() && !owner->ComponentState().Contains(csDestroying))
-    static_cast<TZORMainMenu*>(owner)->ItemChanged();
+    static_cast<TZORMenu*>(owner)->ItemChanged();
 }
 
 void TZORMenuItem::SubMenuChange(TObject*) { MenuChanged(ChangeRebuildFlag()); }

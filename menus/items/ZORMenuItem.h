@@ -70,6 +70,9 @@
 class TZORMenu;
 class TReader;
 class TWriter;
+class TBitmap;
+struct TWMMeasureItem;
+struct TWMDrawItem;
 
 class TZORMenuItem : public TMenuItem {
   VCL_CLASS(TZORMenuItem, TMenuItem)
@@ -201,6 +204,26 @@ class TZORMenuItem : public TMenuItem {
   // (largest measured width + 20, sum of measured heights) of the visible
   // children; (0, 0) without any.
   TPoint GetSubSize() const;
+
+  // ------------------------------------------------------------ owner draw
+  // (menus/render: ZORMeasureItem.cpp, ZORDrawItem.cpp, ZORSideBar.cpp)
+
+  // Answers WM_MEASUREITEM: writes itemWidth and itemHeight and records
+  // MeasuredWidth and MeasuredHeight. An item of no menu component (and a
+  // record of none) is left unmeasured.
+  void MeasureMenuItem(TWMMeasureItem& Message);
+  // Answers WM_DRAWITEM: paints the entry off-screen and copies it to the
+  // request's device context, also when a step raised. Nothing is painted
+  // for an item of no menu component, an empty rectangle, or a device
+  // context that gives no compatible bitmap.
+  void DrawMenuItem(TWMDrawItem& Message);
+  // Paints this entry's slice Bar of its submenu's side bar into DC,
+  // building the side-bar image cache first when it shows another submenu.
+  // Raises Exception "Error drawing Menus" on any failure.
+  void DrawSideBar(HDC DC, const TRect& Bar);
+  // Writes the parent's BarCaption upwards onto the side-bar image Image;
+  // DC gives the pixels per inch (none: Image's own context).
+  void DrawBarCaption(TBitmap* Image, HDC DC);
 
   // ------------------------------------------------------------ native menu
 

@@ -13,6 +13,7 @@
 
 #include "vcl/GraphicsColors.h"
 #include "vcl/GraphicsObject.h"
+#include "win32/WinDef.h"
 
 class TZORSubMenu;
 
@@ -29,6 +30,11 @@ class TZORMenuGradient : public TGraphicsObject {
 
   // The settings object whose BarColor is the start colour.
   TZORSubMenu* SubMenu() const { return FSubMenu; }
+
+  // Paints the gradient into (0, 0, Width, Height) of DC
+  // (ZORMenuGradientDraw.cpp). A gradient without an owning settings object
+  // starts at clNavy, BarColor's initial value.
+  void Draw(HDC DC, int32_t Width, int32_t Height);
 
   // Each setter stores the value and reports a change, also when the value
   // is the same.

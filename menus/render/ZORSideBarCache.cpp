@@ -9,6 +9,10 @@ TZORMenuItem* cacheOwner = nullptr;
 
 TBitmap* SideBarCacheImage() { return cacheImage; }
 TZORMenuItem* SideBarCacheOwner() { return cacheOwner; }
+bool SideBarCacheShows(const TZORMenuItem* Owner, int Width, int Height) {
+  return Owner != nullptr && cacheOwner == Owner && cacheImage != nullptr && cacheImage->Width() == Width &&
+         cacheImage->Height() == Height;
+}
 void SetSideBarCacheOwner(TZORMenuItem* Owner) { cacheOwner = Owner; }
 void ClearSideBarCache() { cacheOwner = nullptr; }
 

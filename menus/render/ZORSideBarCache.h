@@ -11,6 +11,11 @@ class TZORMenuItem;
 
 // The cache image; none outside the unit's start-up and shut-down.
 TBitmap* SideBarCacheImage();
+// Whether the image shows Owner's bar at Width x Height. A bar built before
+// the submenu's entries were measured again to another total height (or
+// before a new BarWidth) no longer fits and is built anew, so the entries
+// never copy rows the image does not have.
+bool SideBarCacheShows(const TZORMenuItem* Owner, int Width, int Height);
 // The item whose submenu the image shows, or none.
 TZORMenuItem* SideBarCacheOwner();
 void SetSideBarCacheOwner(TZORMenuItem* Owner);

@@ -125,7 +125,12 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
 void TComponent::DestroyComponents() {
   while (!FComponents.empty()) {
     TComponent* instance = FComponents.back();
-    Remove(instance);
+    // One that others asked to hear of (FreeNotification) is removed with
+    // the opRemove notification, so its siblings forget it before it goes.
+    if (instance->FComponentState.Contains(csFreeNotification))
+      RemoveComponent(instance);
+    else
+      Remove(instance);
     delete instance;
   }
 }

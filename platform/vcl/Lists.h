@@ -37,6 +37,9 @@ class TList : public TObject {
   void Clear() { FItems.clear(); }
   void Sort(int (*Compare)(void* Item1, void* Item2));
 
+ protected:
+  explicit TList(TClass cls) : TObject(cls) {}
+
  private:
   [[noreturn]] static void Error(int32_t id, int64_t value);
   std::vector<void*> FItems;

@@ -17,9 +17,12 @@ TWinControl*& CreationControl() {
   return control;
 }
 
+// Never freed: forms that the application still owns at exit destroy their
+// windows after the function-local statics made later than the forms' unit
+// counter are gone.
 std::map<HWND, TWinControl*>& ControlsByHandle() {
-  static std::map<HWND, TWinControl*> map;
-  return map;
+  static auto* map = new std::map<HWND, TWinControl*>;
+  return *map;
 }
 
 }  // namespace

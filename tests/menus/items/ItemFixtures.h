@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ZORMenuItem.h"
+#include "vcl/Forms.h"
 
 // Records the calls of a change handler.
 struct ChangeLog {
@@ -29,7 +30,7 @@ struct ChangeLog {
   void Clear() { Calls.clear(); }
 };
 
-// Items owned by one component, freed with it.
+// Items owned by one form, freed with it (menus need a windowed owner).
 class ItemTest : public ::testing::Test {
  protected:
   TZORMenuItem* NewItem(Byte GroupIndex = 0) {
@@ -52,5 +53,5 @@ class ItemTest : public ::testing::Test {
   }
 
   std::deque<ChangeLog> FLogs;
-  TComponent FOwner{nullptr};
+  TForm FOwner{nullptr};
 };

@@ -6,14 +6,15 @@
 #include "ItemFixtures.h"
 #include "ZORMenu.h"
 #include "vcl/Classes.h"
+#include "vcl/Forms.h"
 #include "vcl/Graphics.h"
 
 namespace {
 
 // The root of the test forms: holds the menu and the items, and has one
 // published handler that OnClick can name.
-class TMenuHost : public TComponent {
-  VCL_CLASS(TMenuHost, TComponent)
+class TMenuHost : public TForm {
+  VCL_CLASS(TMenuHost, TForm)
  public:
   explicit TMenuHost(TComponent* AOwner) : TMenuHost(AOwner, StaticClass()) {}
 
@@ -28,7 +29,7 @@ class TMenuHost : public TComponent {
   int Clicks = 0;
 
  protected:
-  TMenuHost(TComponent* AOwner, TClass cls) : TComponent(AOwner, cls) {}
+  TMenuHost(TComponent* AOwner, TClass cls) : TForm(AOwner, cls) {}
 };
 
 class ItemStream : public ::testing::Test {

@@ -57,6 +57,7 @@ class SubclassChainTest : public usertest::UserTest, public ::testing::WithParam
 
 TEST_P(SubclassChainTest, RemovalInAnyOrderKeepsDelivering) {
   HWND w = MakeWindow();
+  const size_t thunksBefore = User::WndProcThunksInUse();  // hidden windows of the libraries hold some
   std::string trace;
   std::array<Hook, 3> hooks;
   std::vector<Hook*> installed;
@@ -73,7 +74,7 @@ TEST_P(SubclassChainTest, RemovalInAnyOrderKeepsDelivering) {
     EXPECT_EQ(Deliver(w, trace), expected + ".");
   }
   EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongA(w, GWL_WNDPROC)), &usertest::MessageLog::Proc);
-  EXPECT_EQ(User::WndProcThunksInUse(), 0u);
+  EXPECT_EQ(User::WndProcThunksInUse(), thunksBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOrder, SubclassChainTest,
