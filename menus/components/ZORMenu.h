@@ -44,6 +44,7 @@
 //   tracking raises, so the root never loses the bar the window shows.
 // - PopulateOle2Menu ignores a group index at or beyond the widths given
 //   (the entry is still appended, it is just not counted).
+// - Notification does not refresh an owner that is being destroyed.
 // - A merged-in root that is destroyed while merged leaves its host first
 //   (the item's destructor undoes the merge), so the host never walks a
 //   freed tree.

@@ -18,7 +18,7 @@
 // invisible siblings, which have no entry there, are not counted.
 #include "ZORMenu.h"
 
-#include <cctype>
+#include <string>
 
 #include "vcl/Forms.h"
 #include "vcl/SysUtils.h"

@@ -139,6 +139,21 @@ TEST_F(Construction, ConvertsTheFormsClassLibraryMainMenu) {
   EXPECT_EQ(GetMenuItemCount(zFile->GetHandle()), 2);
 }
 
+TEST_F(Construction, AFailedConversionStillFreesTheClassLibraryMainMenu) {
+  auto* old = new TMainMenu(FForm);
+  auto* file = new TMenuItem(FForm);
+  file->SetName("File1");
+  old->Items()->Add(file);
+  auto* stray = new TZORMenuItem(FForm);
+  stray->SetName("ZORFile1");  // the copy's name is taken
+  const int32_t hooks = MenuHookList->Count();
+  EXPECT_THROW(new TZORMainMenu(FForm), EComponentError);
+  EXPECT_EQ(FForm->ComponentCount(), 1);
+  EXPECT_EQ(FForm->Components(0), stray);
+  EXPECT_EQ(MenuHookList->Count(), hooks);
+  EXPECT_EQ(GetMenu(FForm->Handle()), nullptr);
+}
+
 TEST_F(Construction, ASecondMainMenuOnlyCountsWhenBeforeAClassLibraryMainMenu) {
   auto* first = new TZORMainMenu(FForm);
   // Put a class-library main menu before the existing one.
