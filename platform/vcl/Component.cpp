@@ -25,7 +25,25 @@ TComponent::TComponent(TComponent* AOwner, TClass cls) : TPersistent(cls) {
   }
 }
 
+namespace {
+// Lives for the whole process: components may be destroyed during exit.
+std::vector<TComponentDestroyWatcher*>& DestroyWatchers() {
+  static auto* watchers = new std::vector<TComponentDestroyWatcher*>;
+  return *watchers;
+}
+}  // namespace
+
+void AddComponentDestroyWatcher(TComponentDestroyWatcher* Watcher) { DestroyWatchers().push_back(Watcher); }
+
+void RemoveComponentDestroyWatcher(TComponentDestroyWatcher* Watcher) {
+  auto& watchers = DestroyWatchers();
+  watchers.erase(std::remove(watchers.begin(), watchers.end(), Watcher), watchers.end());
+}
+
 TComponent::~TComponent() {
+  // A copy: a watcher may stop watching while it is told.
+  const std::vector<TComponentDestroyWatcher*> watchers = DestroyWatchers();
+  for (TComponentDestroyWatcher* w : watchers) w->ComponentDestroying(this);
   Destroying();
   // Each component told of our end drops us from its own list in its
   // Notification; guard against handlers that change the list.

@@ -43,6 +43,17 @@ enum TOperation { opInsert, opRemove };
 
 typedef TEvent<void(TComponent* Child)> TGetChildProc;
 
+// Told of every component's destruction as it begins. The form reader
+// watches while it reads, so that components freed meanwhile (a menu that
+// replaces another one, say) are neither loaded nor fixed up afterwards.
+class TComponentDestroyWatcher {
+ public:
+  virtual ~TComponentDestroyWatcher() = default;
+  virtual void ComponentDestroying(TComponent* AComponent) = 0;
+};
+void AddComponentDestroyWatcher(TComponentDestroyWatcher* Watcher);
+void RemoveComponentDestroyWatcher(TComponentDestroyWatcher* Watcher);
+
 class TComponent : public TPersistent {
   VCL_CLASS(TComponent, TPersistent)
  public:

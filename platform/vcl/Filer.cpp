@@ -1,6 +1,7 @@
 // TReader: a component tree from a binary form stream.
 #include "vcl/Filer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "vcl/ClassRegistry.h"
@@ -85,6 +86,11 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
   FRoot = Root;
   FOwner = Root;
   FParent = Root;
+  struct TWatch {
+    TComponentDestroyWatcher* watcher;
+    explicit TWatch(TComponentDestroyWatcher* w) : watcher(w) { AddComponentDestroyWatcher(w); }
+    ~TWatch() { RemoveComponentDestroyWatcher(watcher); }
+  } watch(this);
   try {
     Wrapped(name.empty() ? className : name, at, [&] {
       StartLoading(Root);
@@ -92,7 +98,10 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
     });
     ReadData(Root);
     FixupReferences();
-    for (TComponent* c : FLoaded) {
+    // By index: a Loaded may free components that are still to come.
+    for (size_t i = 0; i < FLoaded.size(); ++i) {
+      TComponent* c = FLoaded[i];
+      if (c == nullptr) continue;
       c->ExcludeState(csReading);
       Wrapped(PathOf(c), at, [&] { c->Loaded(); });
     }
@@ -101,6 +110,7 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
       delete Root;
     } else {
       for (TComponent* c : FLoaded) {
+        if (c == nullptr) continue;
         c->ExcludeState(csReading);
         c->ExcludeState(csLoading);
       }
@@ -157,6 +167,17 @@ void TReader::SkipObjectTree(int32_t Start, const std::string& Description, cons
   FWarnings.push_back(message + ": " + Reason + AtOffset(Start));
 }
 
+void TReader::ComponentDestroying(TComponent* AComponent) {
+  // Cleared, not erased: the loop that runs Loaded may be walking the list.
+  std::replace(FLoaded.begin(), FLoaded.end(), AComponent, static_cast<TComponent*>(nullptr));
+  FFixups.erase(std::remove_if(FFixups.begin(), FFixups.end(),
+                               [AComponent](const TFixup& f) {
+                                 return f.Component == AComponent || f.Instance == AComponent;
+                               }),
+                FFixups.end());
+  if (FCurrent == AComponent) FCurrent = nullptr;
+}
+
 void TReader::StartLoading(TComponent* Component) {
   Component->IncludeState(csLoading);
   Component->IncludeState(csReading);
@@ -202,7 +223,15 @@ TComponent* TReader::ReadComponent(TComponent* Component) {
 }
 
 void TReader::ReadData(TComponent* Instance) {
-  while (!EndOfList()) ReadProperty(Instance);
+  TComponent* const savedCurrent = FCurrent;
+  FCurrent = Instance;
+  try {
+    while (!EndOfList()) ReadProperty(Instance);
+  } catch (...) {
+    FCurrent = savedCurrent;
+    throw;
+  }
+  FCurrent = savedCurrent;
   ReadListEnd();
   TComponent* const savedOwner = FOwner;
   TComponent* const savedParent = FParent;
@@ -368,7 +397,7 @@ void TReader::ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, const 
           ReadValue();
           Prop.SetObject(Instance, nullptr);
         } else if (t == vaIdent) {
-          FFixups.push_back(TFixup{Instance, &Prop, ReadIdent(), Where, at});
+          FFixups.push_back(TFixup{FCurrent, Instance, &Prop, ReadIdent(), Where, at});
         } else {
           invalid("a component name expected, found " + ValueTypeName(t));
         }

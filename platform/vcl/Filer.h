@@ -106,7 +106,7 @@ typedef TEvent<void(TReader* Reader, const std::string& MethodName, TMethodBindi
 // Told of an error in a property: set Handled to skip the property instead.
 typedef TEvent<void(TReader* Reader, const std::string& Message, bool& Handled)> TReaderError;
 
-class TReader : public TFiler {
+class TReader : public TFiler, private TComponentDestroyWatcher {
   VCL_CLASS(TReader, TFiler)
 
  public:
@@ -172,6 +172,7 @@ class TReader : public TFiler {
 
  private:
   struct TFixup {
+    TComponent* Component;  // the component whose data held the reference
     TPersistent* Instance;
     const TPropInfo* Prop;
     std::string Name;
@@ -185,6 +186,8 @@ class TReader : public TFiler {
   void ReadPropValue(TPersistent* Instance, const TPropInfo& Prop, const std::string& Where);
   void ReadMethod(TPersistent* Instance, const TPropInfo& Prop, const std::string& Where);
   void StartLoading(TComponent* Component);
+  // Components freed while the form is read are forgotten: not loaded, not fixed up.
+  void ComponentDestroying(TComponent* AComponent) override;
   void FixupReferences();
   TComponent* FindReference(const std::string& Name) const;
   std::string PathOf(TPersistent* Instance) const;
@@ -200,6 +203,7 @@ class TReader : public TFiler {
   TReaderError FOnError;
   std::vector<TComponent*> FLoaded;
   std::vector<TFixup> FFixups;
+  TComponent* FCurrent = nullptr;  // the component whose properties are being read
   std::string FPropName;  // the defined property being looked for
   bool FPropFound = false;
 };

@@ -27,13 +27,13 @@ void Register() {
   RegisterComponentEditor(TTestMenu::StaticClass(), ComponentEditorClass<TMenuEditor>());
 }
 
-class RegistrationTest : public ::testing::Test {
+class IdeRegistrationTest : public ::testing::Test {
  protected:
   void SetUp() override { DesignEnvironment().Reset(); }
   void TearDown() override { DesignEnvironment().Reset(); }
 };
 
-TEST_F(RegistrationTest, RecordsEveryCallInOrder) {
+TEST_F(IdeRegistrationTest, RecordsEveryCallInOrder) {
   DesignEnvironment().LoadPackage("TestPkg", Register);
   const std::vector<std::string> expected{
       "RegisterClasses([TTestItem])",
@@ -48,7 +48,7 @@ TEST_F(RegistrationTest, RecordsEveryCallInOrder) {
   EXPECT_TRUE(DesignEnvironment().IsPackageLoaded("TestPkg"));
 }
 
-TEST_F(RegistrationTest, PaletteNoIconAndStreamingFollowTheCalls) {
+TEST_F(IdeRegistrationTest, PaletteNoIconAndStreamingFollowTheCalls) {
   DesignEnvironment().LoadPackage("TestPkg", Register);
   TDesignEnvironment& env = DesignEnvironment();
   EXPECT_EQ(env.PalettePages(), std::vector<std::string>{"Test Menus"});
@@ -62,7 +62,7 @@ TEST_F(RegistrationTest, PaletteNoIconAndStreamingFollowTheCalls) {
   EXPECT_EQ(GetClass("ttestitem"), TTestItem::StaticClass());
 }
 
-TEST_F(RegistrationTest, UnloadingForgetsWhatThePackageRegistered) {
+TEST_F(IdeRegistrationTest, UnloadingForgetsWhatThePackageRegistered) {
   TDesignEnvironment& env = DesignEnvironment();
   env.LoadPackage("TestPkg", Register);
   bool finalized = false;
@@ -76,7 +76,7 @@ TEST_F(RegistrationTest, UnloadingForgetsWhatThePackageRegistered) {
   EXPECT_EQ(env.Calls().size(), 5u);
 }
 
-TEST_F(RegistrationTest, AFailingRegisterIsUndoneAndPassedOn) {
+TEST_F(IdeRegistrationTest, AFailingRegisterIsUndoneAndPassedOn) {
   TDesignEnvironment& env = DesignEnvironment();
   auto failing = [] {
     RegisterComponents("Broken", {TTestMenu::StaticClass()});
@@ -88,7 +88,7 @@ TEST_F(RegistrationTest, AFailingRegisterIsUndoneAndPassedOn) {
   EXPECT_EQ(env.LoadingPackage(), "");
 }
 
-TEST_F(RegistrationTest, InvalidRegistrationsAreRefused) {
+TEST_F(IdeRegistrationTest, InvalidRegistrationsAreRefused) {
   const std::vector<std::function<void()>> calls{
       [] { RegisterComponents("P", {nullptr}); },
       [] { RegisterNoIcon({TTestItem::StaticClass(), nullptr}); },
