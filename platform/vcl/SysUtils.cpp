@@ -109,7 +109,7 @@ std::string Format(const std::string& format, std::initializer_list<TVarRec> arg
       }
     }
     if (i >= format.size() || next >= argc) throw EConvertError(FormatError(format));
-    const TVarRec& arg = argv[next++];
+    const auto& arg = argv[next++].Value;
     char type = static_cast<char>(std::tolower(static_cast<unsigned char>(format[i])));
     std::string text;
     char buf[128];

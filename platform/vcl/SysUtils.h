@@ -94,8 +94,21 @@ enum : int32_t {
 
 // ---------------------------------------------------------------- formatting
 
-// One argument of Format: an integer, a float, a string or a pointer.
-using TVarRec = std::variant<int64_t, double, std::string, const void*>;
+// One argument of Format: an integer, a float, a string or a pointer. A
+// string literal is a string, not a pointer.
+struct TVarRec {
+  std::variant<int64_t, double, std::string, const void*> Value;
+  TVarRec(int v) : Value(int64_t(v)) {}
+  TVarRec(long v) : Value(int64_t(v)) {}
+  TVarRec(long long v) : Value(int64_t(v)) {}
+  TVarRec(unsigned v) : Value(int64_t(v)) {}
+  TVarRec(unsigned long v) : Value(int64_t(v)) {}
+  TVarRec(unsigned long long v) : Value(int64_t(v)) {}
+  TVarRec(double v) : Value(v) {}
+  TVarRec(const char* v) : Value(std::string(v != nullptr ? v : "")) {}
+  TVarRec(std::string v) : Value(std::move(v)) {}
+  TVarRec(const void* v) : Value(v) {}
+};
 
 // The library's Format: %d %u %x %s %f %g %e %n %m %p %%, with optional
 // index ("%0:s"), '-' (left-justify), width and precision ("%5.2f", "%*d"

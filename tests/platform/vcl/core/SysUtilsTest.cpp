@@ -28,6 +28,7 @@ TEST(SysUtils, FormatCases) {
     }
     EXPECT_EQ(out, c.expected) << c.format;
   }
+  EXPECT_EQ(Format("(%s)", {"literal"}), "(literal)");
   EXPECT_THROW(Format("%d", {}), EConvertError);
   EXPECT_THROW(Format("%d", {std::string("x")}), EConvertError);
   EXPECT_THROW(Format("%q", {int64_t(1)}), EConvertError);
