@@ -190,38 +190,9 @@ void DesignSession::RestoreStoredBounds() {
   FForm->SetBounds(FStored.Left, FStored.Top, FStored.Width, FStored.Height);
 }
 
-std::string DesignSession::ToBinary() const {
-  TMemoryStream stream;
-  try {
-    stream.WriteComponent(FForm);
-  } catch (const Exception& e) {
-    throw UserError(FPath + ": cannot write the form: " + e.Message());
-  }
-  const auto* bytes = static_cast<const char*>(stream.Memory());
-  std::string data(bytes, bytes + stream.Size());
-  // The writer names the root by the class it has here: put back the
-  // file's class name and flags.
-  if (data.size() < 5) return data;
-  const size_t oldLength = static_cast<uint8_t>(data[4]);
-  if (5 + oldLength > data.size() || FRootClass.empty() || FRootClass.size() > 255) return data;
-  std::string header;
-  if (FRootPrefix != 0) header += static_cast<char>(FRootPrefix);
-  header += static_cast<char>(FRootClass.size());
-  header += FRootClass;
-  data.replace(4, 1 + oldLength, header);
-  return data;
-}
+std::string DesignSession::ToBinary() const { return WriteFormBinary(FForm, FPath, FRootClass, FRootPrefix); }
 
-std::string DesignSession::ToText() const {
-  TStringStream input(ToBinary());
-  TStringStream output;
-  try {
-    ObjectBinaryToText(&input, &output);
-  } catch (const Exception& e) {
-    throw UserError(FPath + ": cannot write the form as text: " + e.Message());
-  }
-  return output.DataString();
-}
+std::string DesignSession::ToText() const { return WriteFormText(FForm, FPath, FRootClass, FRootPrefix); }
 
 // ---------------------------------------------------------------- steps
 

@@ -181,12 +181,13 @@ TMenu* FormFile::FindMenu(const std::string& Name) const {
   return nullptr;
 }
 
-std::string FormFile::ToBinary() const {
+std::string WriteFormBinary(TComponent* Form, const std::string& Path, const std::string& RootClass,
+                            uint8_t RootPrefix) {
   TMemoryStream stream;
   try {
-    stream.WriteComponent(FForm);
+    stream.WriteComponent(Form);
   } catch (const Exception& e) {
-    throw UserError(FPath + ": cannot write the form: " + e.Message());
+    throw UserError(Path + ": cannot write the form: " + e.Message());
   }
   const auto* bytes = static_cast<const char*>(stream.Memory());
   std::string data(bytes, bytes + stream.Size());
@@ -194,25 +195,29 @@ std::string FormFile::ToBinary() const {
   // prefix for it: put back the file's class name and flags.
   if (data.size() < 5) return data;
   const size_t oldLength = static_cast<uint8_t>(data[4]);
-  if (5 + oldLength > data.size() || FRootClass.empty() || FRootClass.size() > 255) return data;
+  if (5 + oldLength > data.size() || RootClass.empty() || RootClass.size() > 255) return data;
   std::string header;
-  if (FRootPrefix != 0) header += static_cast<char>(FRootPrefix);
-  header += static_cast<char>(FRootClass.size());
-  header += FRootClass;
+  if (RootPrefix != 0) header += static_cast<char>(RootPrefix);
+  header += static_cast<char>(RootClass.size());
+  header += RootClass;
   data.replace(4, 1 + oldLength, header);
   return data;
 }
 
-std::string FormFile::ToText() const {
-  const std::string binary = ToBinary();
-  TStringStream input(binary);
+std::string WriteFormText(TComponent* Form, const std::string& Path, const std::string& RootClass,
+                          uint8_t RootPrefix) {
+  TStringStream input(WriteFormBinary(Form, Path, RootClass, RootPrefix));
   TStringStream output;
   try {
     ObjectBinaryToText(&input, &output);
   } catch (const Exception& e) {
-    throw UserError(FPath + ": cannot write the form as text: " + e.Message());
+    throw UserError(Path + ": cannot write the form as text: " + e.Message());
   }
   return output.DataString();
 }
+
+std::string FormFile::ToBinary() const { return WriteFormBinary(FForm, FPath, FRootClass, FRootPrefix); }
+
+std::string FormFile::ToText() const { return WriteFormText(FForm, FPath, FRootClass, FRootPrefix); }
 
 }  // namespace cli

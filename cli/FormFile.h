@@ -22,16 +22,26 @@
 // its line), a stream that does not read (with the property and offset).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "EventLog.h"
 
+class TComponent;
 class TForm;
 class TMenu;
 
 namespace cli {
+
+// The form written as a binary or text form file, its root named by the
+// class name and prefix byte the file had (RootPrefix 0: none). Errors are
+// user errors naming Path.
+std::string WriteFormBinary(TComponent* Form, const std::string& Path, const std::string& RootClass,
+                            uint8_t RootPrefix);
+std::string WriteFormText(TComponent* Form, const std::string& Path, const std::string& RootClass,
+                          uint8_t RootPrefix);
 
 struct LoadOptions {
   bool SkipUnknown = false;
