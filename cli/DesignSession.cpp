@@ -117,38 +117,8 @@ DesignSession::~DesignSession() {
 
 void DesignSession::Read(const std::string& Bytes, bool SkipUnknown) {
   TMemoryStream binary;
-  {
-    TStringStream input(Bytes);
-    switch (TestStreamFormat(&input)) {
-      case sofBinary:
-        binary.Write(Bytes.data(), static_cast<int32_t>(Bytes.size()));
-        break;
-      case sofText:
-        FWasText = true;
-        try {
-          ObjectTextToBinary(&input, &binary);
-        } catch (const Exception& e) {
-          throw UserError(FPath + ": " + e.Message());
-        }
-        break;
-      default:
-        throw UserError(FPath + ": not a form file (neither a text form nor a binary form stream)");
-    }
-  }
   std::string rootName;
-  binary.SetPosition(0);
-  try {
-    TBinaryObjectReader header(&binary);
-    header.ReadSignature();
-    TFilerFlags flags;
-    int32_t childPos = 0;
-    header.ReadObjectHeader(FRootClass, rootName, flags, childPos);
-    if (flags.Contains(ffInherited)) FRootPrefix |= 0xF0 | 0x01;
-    if (flags.Contains(ffInline)) FRootPrefix |= 0xF0 | 0x04;
-  } catch (const Exception& e) {
-    throw UserError(FPath + ": " + e.Message());
-  }
-  binary.SetPosition(0);
+  ReadFormBytes(Bytes, FPath, binary, FWasText, FRootClass, rootName, FRootPrefix);
   FForm = new TLoadedForm(Application);
   // In design mode from the start, as the form designer reads a form: the
   // components are made as they are at design time.

@@ -59,42 +59,48 @@ FormFile::FormFile(const std::string& Path, const LoadOptions& Options, EventLog
 
 FormFile::~FormFile() { delete FForm; }
 
-void FormFile::Read(const std::string& Bytes, const LoadOptions& Options, EventLog& Log) {
-  TMemoryStream binary;
+void ReadFormBytes(const std::string& Bytes, const std::string& Path, TMemoryStream& Binary, bool& WasText,
+                   std::string& RootClass, std::string& RootName, uint8_t& RootPrefix) {
+  WasText = false;
   {
     TStringStream input(Bytes);
     switch (TestStreamFormat(&input)) {
       case sofBinary:
-        binary.Write(Bytes.data(), static_cast<int32_t>(Bytes.size()));
+        Binary.Write(Bytes.data(), static_cast<int32_t>(Bytes.size()));
         break;
       case sofText:
-        FWasText = true;
+        WasText = true;
         try {
-          ObjectTextToBinary(&input, &binary);
+          ObjectTextToBinary(&input, &Binary);
         } catch (const Exception& e) {
-          throw UserError(FPath + ": " + e.Message());
+          throw UserError(Path + ": " + e.Message());
         }
         break;
       default:
-        throw UserError(FPath + ": not a form file (neither a text form nor a binary form stream)");
+        throw UserError(Path + ": not a form file (neither a text form nor a binary form stream)");
     }
   }
-
   // The root's header, kept for writing the form back.
-  binary.SetPosition(0);
+  Binary.SetPosition(0);
   try {
-    TBinaryObjectReader header(&binary);
+    TBinaryObjectReader header(&Binary);
     header.ReadSignature();
-    std::string name;
     TFilerFlags flags;
     int32_t childPos = 0;
-    header.ReadObjectHeader(FRootClass, name, flags, childPos);
-    FRootPrefix = 0;
-    if (flags.Contains(ffInherited)) FRootPrefix |= 0xF0 | 0x01;
-    if (flags.Contains(ffInline)) FRootPrefix |= 0xF0 | 0x04;
+    header.ReadObjectHeader(RootClass, RootName, flags, childPos);
+    RootPrefix = 0;
+    if (flags.Contains(ffInherited)) RootPrefix |= 0xF0 | 0x01;
+    if (flags.Contains(ffInline)) RootPrefix |= 0xF0 | 0x04;
   } catch (const Exception& e) {
-    throw UserError(FPath + ": " + (FWasText ? WithoutOffset(e.Message()) : e.Message()));
+    throw UserError(Path + ": " + (WasText ? WithoutOffset(e.Message()) : e.Message()));
   }
+  Binary.SetPosition(0);
+}
+
+void FormFile::Read(const std::string& Bytes, const LoadOptions& Options, EventLog& Log) {
+  TMemoryStream binary;
+  std::string rootName;
+  ReadFormBytes(Bytes, FPath, binary, FWasText, FRootClass, rootName, FRootPrefix);
 
   binary.SetPosition(0);
   FForm = new TLoadedForm(Application);

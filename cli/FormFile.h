@@ -30,10 +30,17 @@
 #include "EventLog.h"
 
 class TComponent;
+class TMemoryStream;
 class TForm;
 class TMenu;
 
 namespace cli {
+
+// The bytes of a form file (text or binary) as a binary form stream, with
+// whether it was text and the root's class name, name and prefix byte. Errors are
+// user errors naming Path.
+void ReadFormBytes(const std::string& Bytes, const std::string& Path, TMemoryStream& Binary, bool& WasText,
+                   std::string& RootClass, std::string& RootName, uint8_t& RootPrefix);
 
 // The form written as a binary or text form file, its root named by the
 // class name and prefix byte the file had (RootPrefix 0: none). Errors are
