@@ -359,6 +359,24 @@ void TControl::BringToFront() {
 
 // ---------------------------------------------------------------- graphic and custom controls
 
+namespace {
+// Runs a control's Paint on its canvas bound to DC for the call, with the
+// control's font; the canvas lets the DC go again also when Paint raises.
+template <class PaintFn>
+void PaintOnCanvas(TCanvas* Canvas, HDC DC, TFont* Font, PaintFn Paint) {
+  Canvas->SetHandle(DC);
+  try {
+    Canvas->Font()->Assign(Font);
+    Paint();
+  } catch (...) {
+    Canvas->SetHandle(nullptr);
+    throw;
+  }
+  Canvas->SetHandle(nullptr);
+}
+}  // namespace
+
+
 TGraphicControl::TGraphicControl(TComponent* AOwner, TClass cls) : TControl(AOwner, cls) { FCanvas = new TCanvas; }
 
 TGraphicControl::~TGraphicControl() {
@@ -366,17 +384,7 @@ TGraphicControl::~TGraphicControl() {
   FCanvas = nullptr;
 }
 
-void TGraphicControl::PaintTo(HDC DC) {
-  FCanvas->SetHandle(DC);
-  try {
-    FCanvas->Font()->Assign(Font());
-    Paint();
-  } catch (...) {
-    FCanvas->SetHandle(nullptr);
-    throw;
-  }
-  FCanvas->SetHandle(nullptr);
-}
+void TGraphicControl::PaintTo(HDC DC) { PaintOnCanvas(FCanvas, DC, Font(), [this] { Paint(); }); }
 
 TCustomControl::TCustomControl(TComponent* AOwner, TClass cls) : TWinControl(AOwner, cls) { FCanvas = new TCanvas; }
 
@@ -386,14 +394,4 @@ TCustomControl::~TCustomControl() {
   FCanvas = nullptr;
 }
 
-void TCustomControl::PaintWindow(HDC DC) {
-  FCanvas->SetHandle(DC);
-  try {
-    FCanvas->Font()->Assign(Font());
-    Paint();
-  } catch (...) {
-    FCanvas->SetHandle(nullptr);
-    throw;
-  }
-  FCanvas->SetHandle(nullptr);
-}
+void TCustomControl::PaintWindow(HDC DC) { PaintOnCanvas(FCanvas, DC, Font(), [this] { Paint(); }); }
